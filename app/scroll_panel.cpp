@@ -14,13 +14,13 @@ constexpr int kGlideMs = 120;
 // pointer is highlighted.
 constexpr const char* kVerticalBarStyle = R"(
 QScrollBar:vertical { width: 10px; background: #ffffff; border: none; margin: 0px; }
-QScrollBar::handle:vertical { background: #c3c7cf; min-height: 24px; border: none; }
-QScrollBar::handle:vertical:hover { background: #8e9aab; }
+QScrollBar::handle:vertical { background: #9aa6b8; min-height: 24px; border: none; }
+QScrollBar::handle:vertical:hover { background: #6d7f99; }
 QScrollBar::handle:vertical:pressed { background: #2e4870; }
 QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical {
     height: 0px; border: none; background: none; subcontrol-origin: margin; }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
-QScrollBar::add-page:vertical:hover, QScrollBar::sub-page:vertical:hover { background: #eef0f3; }
+QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: #ffffff; }
+QScrollBar::add-page:vertical:hover, QScrollBar::sub-page:vertical:hover { background: #e8ebf0; }
 )";
 
 }  // namespace
