@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <limits>
 
 #include "app/tcolor.h"
 
@@ -23,8 +24,9 @@ void Gauge::SetProgress(int value) {
 }
 
 void Gauge::AddProgress(int value) {
-    SetProgress(static_cast<int>(
-        std::clamp<long long>(static_cast<long long>(progress_) + value, INT32_MIN, INT32_MAX)));
+    const long long sum = static_cast<long long>(progress_) + value;
+    SetProgress(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                       std::numeric_limits<int>::max())));
 }
 
 void Gauge::SetForeColor(std::uint32_t tcolor) {
