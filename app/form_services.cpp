@@ -1,0 +1,51 @@
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <exception>
+
+#include "app/cp1252.h"
+#include "app/error_report.h"
+#include "app/form1.h"
+#include "app/shape.h"
+
+void TForm1::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
+void TForm1::SetLampColor(std::uint32_t tcolor) {
+    Led->SetBrushColor(tcolor);
+    Led->repaint();
+}
+
+void TForm1::RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowErrorReport(error.what());
+    } catch (...) {
+        ShowErrorReport(kUnknownErrorText);
+    }
+}
+
+// The report itself must not fail into the event loop either.
+void TForm1::ShowErrorReport(const std::string& text) {
+    try {
+        const std::string message = ErrorReportText(text);
+        if (settings.ShowError) {
+            settings.ShowError(Cp1252FromQString(title_), message);
+        } else {
+            QMessageBox::critical(this, title_, QStringFromCp1252(message));
+        }
+    } catch (...) {
+    }
+}
+
+bool TForm1::RunOperation(const std::function<void()>& operation) {
+    if (operationRunning_) return false;
+    operationRunning_ = true;
+    struct Release {
+        bool& running;
+        ~Release() { running = false; }
+    } release{operationRunning_};
+    operation();
+    return true;
+}
