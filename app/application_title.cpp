@@ -5,7 +5,7 @@
 
 QString TitleFromFileName(const QString& fileName) {
     QString title = fileName.section(QLatin1Char('.'), 0, 0);
-    if (!title.isEmpty()) title = title.left(1).toUpper() + title.mid(1).toLower();
+    if (!title.isEmpty()) title = title.left(1) + title.mid(1).toLower();
     return title;
 }
 

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The title of the program: its file name cut before the first ".", the first
-// letter in upper case and every letter after it in lower case
-// ("orvantis" -> "Orvantis", "ORVANTIS.bin" -> "Orvantis").
+// letter kept as it is and every letter after it in lower case
+// ("orvantis" -> "orvantis", "ORVANTIS.bin" -> "Orvantis").
 QString TitleFromFileName(const QString& fileName);
 
 // The title of the running program, from its own file's name.

@@ -33,7 +33,7 @@ private:
 };
 
 std::string Cp1252Title() {
-    return Cp1252FromQString(QStringLiteral("App_tests"));
+    return Cp1252FromQString(QStringLiteral("app_tests"));
 }
 
 std::string OwnFolder() {
@@ -221,8 +221,8 @@ TEST_F(FormFixture, ErrorReportShowsTheTextWithThePeriodRule) {
 }
 
 TEST_F(FormFixture, ApplicationTitleComesFromTheBinarysName) {
-    EXPECT_EQ(Form().Title(), QStringLiteral("App_tests"));
-    EXPECT_EQ(Form().windowTitle(), QStringLiteral("App_tests"));
+    EXPECT_EQ(Form().Title(), QStringLiteral("app_tests"));
+    EXPECT_EQ(Form().windowTitle(), QStringLiteral("app_tests"));
 }
 
 TEST_F(FormFixture, ClickThatStartsAnOperationIsIgnoredWhileOneRuns) {

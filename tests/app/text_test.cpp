@@ -31,11 +31,11 @@ TEST(Cp1252, UsesWindowsCharactersWhereLatin1HasControls) {
     EXPECT_EQ(Cp1252FromQString(QStringLiteral("\u4E2D")), "?");
 }
 
-TEST(ApplicationTitle, CutsAtFirstDotAndCapitalises) {
+TEST(ApplicationTitle, CutsAtFirstDotAndLowersTheRest) {
     const std::pair<const char*, const char*> cases[] = {
-        {"orvantis", "Orvantis"},           {"ORVANTIS.bin", "Orvantis"},
-        {"OrVanTis.tar.gz", "Orvantis"},    {"x", "X"},
-        {"\xC3\xA9" "CRAN.x", "\xC3\x89" "cran"}, {".hidden", ""},
+        {"orvantis", "orvantis"},           {"ORVANTIS.bin", "Orvantis"},
+        {"OrVanTis.tar.gz", "Orvantis"},    {"x", "x"},
+        {"\xC3\x89" "CRAN.x", "\xC3\x89" "cran"}, {".hidden", ""},
     };
     for (const auto& [file, title] : cases) {
         EXPECT_EQ(TitleFromFileName(QString::fromUtf8(file)), QString::fromUtf8(title)) << file;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <chrono>
 #include <regex>
 #include <thread>
 
@@ -209,7 +210,14 @@ TEST_F(DemoCatalogue, DonationPageIsPortugueseHtml) {
 
 TEST_F(DemoCatalogue, LogsOneCommonLogLinePerRequest) {
     Get("/jogos/torre/nada.png");
-    const auto log = server_->log();
+    // The server writes its log line after the answer has gone out.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto log = server_->log();
+    while ((log.empty() || log.back().find("nada.png") == std::string::npos) &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+        log = server_->log();
+    }
     ASSERT_FALSE(log.empty());
     EXPECT_TRUE(std::regex_match(
         log.back(), std::regex(R"(127\.0\.0\.1 - - \[\d\d/\w{3}/\d{4}:\d\d:\d\d:\d\d [+-]\d{4}\] )"
