@@ -1,6 +1,8 @@
 #include "pictures/png_unit.h"
 
 #include <png.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -117,6 +119,36 @@ std::size_t CheckedRowBytes() {
     return rowBytes;
 }
 
+// A large new buffer is faulted in page by page as it is first written, which
+// costs more than the decoding itself on some systems. Transparent huge pages,
+// where the kernel offers them on request, cut the number of faults 512-fold.
+void AdviseHugePages(void* start, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t HugePage = std::size_t(2) << 20;
+    if (bytes < 2 * HugePage) return;
+    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(start) + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(page - 1);
+    madvise(reinterpret_cast<void*>(first), end - first,
+            MADV_HUGEPAGE);  // advice only: a refusal changes nothing
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
+// A BGR888 bitmap of the given size not yet written to; null when memory runs out.
+QImage NewBitmap(int width, int height) {
+    QImage bitmap(width, height, QImage::Format_BGR888);
+    if (!bitmap.isNull()) AdviseHugePages(bitmap.bits(), std::size_t(bitmap.sizeInBytes()));
+    return bitmap;
+}
+
+// White is 0xFF in every byte of a BGR888 bitmap; QImage::fill goes pixel by pixel.
+void FillWhite(QImage& bitmap) {
+    if (!bitmap.isNull()) std::memset(bitmap.bits(), 0xFF, std::size_t(bitmap.sizeInBytes()));
+}
+
 void ReleasePngBuffers() {
     PngRows.reset();
     PngPixels.reset();
@@ -186,9 +218,9 @@ void CompositePixels(QImage& work) {
 // showed stays at the top left and the area added is white.
 void SizeBitmap(QImage& bitmap, int width, int height) {
     if (bitmap.size() == QSize(width, height) && bitmap.format() == QImage::Format_BGR888) return;
-    QImage sized(width, height, QImage::Format_BGR888);
+    QImage sized = NewBitmap(width, height);
     if (width > 0 && height > 0 && sized.isNull()) throw std::bad_alloc();
-    sized.fill(Qt::white);
+    FillWhite(sized);
     if (!bitmap.isNull()) {
         const QImage former = bitmap.convertToFormat(QImage::Format_BGR888);
         CopyBlock(former, QPoint(0, 0), sized, QPoint(0, 0), former.size());
@@ -224,7 +256,9 @@ void ReadPngFile(const std::string& fileName) {
 void AllocPngBuffers() {
     ReleasePngBuffers();
     const std::size_t rowBytes = CheckedRowBytes();
-    PngPixels = std::make_unique_for_overwrite<unsigned char[]>(rowBytes * std::size_t(PngHeight));
+    const std::size_t bytes = rowBytes * std::size_t(PngHeight);
+    PngPixels = std::make_unique_for_overwrite<unsigned char[]>(bytes);
+    AdviseHugePages(PngPixels.get(), bytes);
     PngRows = std::make_unique_for_overwrite<unsigned char*[]>(std::size_t(PngHeight));
     for (std::int32_t i = 0; i < PngHeight; ++i) PngRows[i] = PngPixels.get() + i * rowBytes;
 }
@@ -233,13 +267,13 @@ void DrawPng(QImage& canvas, const QRect& rect) {
     if (PngPixels == nullptr || PngWidth <= 0 || PngHeight <= 0) return;
     if (PngBytesPerPixel != 3 && PngBytesPerPixel != 4)
         return;  // the reader delivers no other rows
-    QImage work(PngWidth, PngHeight, QImage::Format_BGR888);
+    QImage work = NewBitmap(PngWidth, PngHeight);
     if (work.isNull()) throw std::bad_alloc();
     if (canvas.format() != QImage::Format_BGR888) canvas.convertTo(QImage::Format_BGR888);
     const QSize size(PngWidth, PngHeight);
     // Where the picture reaches past the canvas the background is white; that part is never copied
     // back.
-    if (!canvas.rect().contains(QRect(rect.topLeft(), size))) work.fill(Qt::white);
+    if (!canvas.rect().contains(QRect(rect.topLeft(), size))) FillWhite(work);
     CopyBlock(canvas, rect.topLeft(), work, QPoint(0, 0), size);
     CompositePixels(work);
     CopyBlock(work, QPoint(0, 0), canvas, rect.topLeft(), size);
