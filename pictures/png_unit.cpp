@@ -265,14 +265,13 @@ void AllocPngBuffers() {
 
 void DrawPng(QImage& canvas, const QRect& rect) {
     if (PngPixels == nullptr || PngWidth <= 0 || PngHeight <= 0) return;
-    if (PngBytesPerPixel != 3 && PngBytesPerPixel != 4)
-        return;  // the reader delivers no other rows
+    // The reader delivers no other rows; anything else is not drawn rather than misread.
+    if (PngBytesPerPixel != 3 && PngBytesPerPixel != 4) return;
     QImage work = NewBitmap(PngWidth, PngHeight);
     if (work.isNull()) throw std::bad_alloc();
     if (canvas.format() != QImage::Format_BGR888) canvas.convertTo(QImage::Format_BGR888);
     const QSize size(PngWidth, PngHeight);
-    // Where the picture reaches past the canvas the background is white; that part is never copied
-    // back.
+    // Past the canvas's edge the background is white; that part is never copied back.
     if (!canvas.rect().contains(QRect(rect.topLeft(), size))) FillWhite(work);
     CopyBlock(canvas, rect.topLeft(), work, QPoint(0, 0), size);
     CompositePixels(work);
