@@ -59,7 +59,10 @@ Shape* NewShape(QWidget* parent, const QString& name, QRect geometry, std::uint3
 
 }  // namespace
 
-TForm1::TForm1(Settings settings) : QWidget(nullptr), settings(std::move(settings)) {
+TForm1::TForm1(Settings settings)
+    : QWidget(nullptr),
+      settings(std::move(settings)),
+      Http(this->settings.InitialTimeoutMs, this->settings.DownloadTimeoutMs) {
     title_ = ApplicationTitle();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(title_);

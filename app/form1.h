@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "catalogue/http.h"
 
 class Gauge;
 class Label;
@@ -123,7 +124,29 @@ public:
     // The application title: caption of the error report and window title.
     const QString& Title() const { return title_; }
 
-    // ---- Game library operations (library/) are declared below this line.
+    // ---- Requests to the publisher's server (the work is done in catalogue/).
+
+    // The one HTTP client of the run, shared by every request.
+    ::Http Http;
+
+    bool IsOnline();
+    void PrepareRequest();
+    // The answer byte for byte, or "Tente novamente!" / "Sem conex\xE3o!!!". Never throws.
+    std::string FetchText(const std::string& url);
+    // Stores FilesBaseUrl + GamePrefix + "/" + fileName as GameDir + fileName. Never throws.
+    bool DownloadFile(const std::string& fileName);
+
+    // Shows GameDir + fileName in pictureControl; only PNG errors reach the caller.
+    void LoadPicture(const std::string& fileName, PictureControl* pictureControl);
+
+    // ---- The game library (library/): from the opening picture to a started game.
+    void EnsureGameDir();
+    void FetchIfMissing(const std::string& fileName);
+    void LoadCatalogue();
+    void ImagClick(PictureControl* sender);
+    void ShowGameDetails();
+    void InstallAndRun();
+    void CopyEngine(const std::string& source, const std::string& target);
 
 private:
     void CreateControls();
@@ -133,6 +156,16 @@ private:
     void ConnectHandlers();
     void CentreOnScreen();
     void ShowErrorReport(const std::string& text);
+
+    // Steps of the game-library operations.
+    void MakeGameFolder();
+    void SetGameDir();
+    void AddThumbnail(int slot, const std::string& prefix, const std::string& title,
+                      const std::string& thumbFile, int left, int top);
+    PictureControl* CreateThumbnail();
+    std::vector<std::string> ThumbnailNames() const;
+    void PlaceThumbnail(PictureControl* thumb, int left, int top);
+    void ShowDetailsPicture(const std::string& fileName, PictureControl* control);
 
     QString title_;
     bool operationRunning_ = false;

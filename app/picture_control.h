@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "pictures/picture_target.h"
 
@@ -33,6 +34,11 @@ public:
     // Pixels with the colour of the picture's bottom-left pixel are not drawn.
     void SetTransparent(bool transparent);
     bool Transparent() const { return transparent_; }
+
+    // Component name and hint text, Windows-1252; the thumbnails carry their
+    // game's prefix and title here. The window shows no hints.
+    std::string Name;
+    std::string Hint;
 
     std::function<void(Qt::MouseButton button, int x, int y)> OnMouseDown;
     std::function<void(int x, int y)> OnMouseMove;

@@ -1,0 +1,100 @@
+// Installing the selected game's files and starting it with the engine.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/form1.h"
+#include "app/gauge.h"
+#include "app/shape.h"
+#include "catalogue/color.h"
+#include "catalogue/line_list.h"
+#include "catalogue/requests.h"
+#include "library/file_tests.h"
+#include "library/io_error.h"
+
+namespace {
+
+const char* const kEngineFileName = "game.zpp";
+
+// Copies through a temporary file in the target's folder, then renames it
+// over the target: a copy that is still running (the game started a moment
+// ago) is replaced without "text file busy", and a half-written copy is never
+// left under the target's name.
+bool CopyFileReplacing(const std::string& source, const std::string& target) {
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat info {};
+    if (::fstat(in, &info) != 0) {
+        ::close(in);
+        return false;
+    }
+    std::string temporary = target + ".XXXXXX";
+    const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    std::array<char, 1 << 16> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got == 0) break;
+        if (got < 0) {
+            ok = false;
+            break;
+        }
+        for (ssize_t done = 0; done < got && ok;) {
+            const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
+            ok = put > 0;
+            done += put > 0 ? put : 0;
+        }
+        if (!ok) break;
+    }
+    ok = ::fchmod(out, info.st_mode & 07777) == 0 && ok;
+    ok = ::close(out) == 0 && ok;
+    ::close(in);
+    if (ok) ok = std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temporary.c_str());
+    return ok;
+}
+
+}  // namespace
+
+void TForm1::ImagemClick() { InstallAndRun(); }
+
+void TForm1::InstallAndRun() {
+    if (GamePrefix.empty()) return;
+    EnsureGameDir();
+    const LineList lines = SplitLines(FetchText(GameFileListUrl(settings.CatalogueBaseUrl, GamePrefix)));
+    if (!AnswerIsOk(lines)) return;
+
+    G1->SetProgress(0);
+    G1->SetMaxValue(lines.Count() - 1);
+    G1->show();
+    Led->SetBrushColor(clRed);
+    for (int i = 1; i < lines.Count(); ++i) {
+        FetchIfMissing(lines.Line(i));
+        G1->AddProgress(1);
+        ProcessMessages();
+    }
+    G1->hide();
+    Led->SetBrushColor(clMaroon);
+
+    if (FileExists(BaseDir + kEngineFileName)) {
+        CopyEngine(BaseDir + kEngineFileName, GameDir + GamePrefix + ".exe");
+    }
+    ProcessMessages();
+    ChangeDirectory(GameDir);
+    OpenDocument(GamePrefix + ".exe", "");
+    ChangeDirectory(BaseDir);
+}
+
+// The engine's run permission goes with the copy; the outcome is not
+// examined: whatever lies at the target is opened.
+void TForm1::CopyEngine(const std::string& source, const std::string& target) {
+    CopyFileReplacing(source, target);
+}
