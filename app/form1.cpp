@@ -93,6 +93,10 @@ void TForm1::CreateControls() {
     lbVars = NewLabel(this, QStringLiteral("lbVars"), QPoint(5, 3), ArialFont(24, true, true),
                       "Player de adventures e narrativas");
     lbVars->SetFontColor(tcolors::kTitleBlue);
+    // Its text never changes: keep the measured size of the original face, so
+    // the band that drags the window ends where it always did.
+    lbVars->SetAutoSize(false);
+    lbVars->resize(379, 28);
 
     Shape2 = NewShape(this, QStringLiteral("Shape2"), QRect(750, 35, 2, 483), tcolors::kGray,
                       tcolors::kGray, 1);
@@ -119,6 +123,8 @@ void TForm1::CreateDefaultPage(QWidget* page) {
     Prc = NewLabel(page, QStringLiteral("Prc"), QPoint(200, 225), ArialFont(19, true, true),
                    "Clique na figura ao lado para jogar...");
     Prc->SetFontColor(tcolors::kWindowText);
+    Prc->SetAutoSize(false);
+    Prc->resize(338, 23);
 
     Txt = NewLabel(page, QStringLiteral("Txt"), QPoint(200, 60), ArialFont(19, false, false),
                    "Os jogos ao lado podem ser jogador a qualquer momento. Os arquivos referentes"

@@ -113,6 +113,10 @@ public:
     bool RunOperation(const std::function<void()>& operation);
     bool OperationRunning() const { return operationRunning_; }
 
+    // Asks the application to end: at once, or when the running operation
+    // has finished.
+    void RequestEnd();
+
     // Opens `target`: a web address in the desktop's browser, an executable
     // file by starting it (detached, in the current directory, no shell),
     // any other file with the desktop's handler. Failures are not reported.
@@ -169,4 +173,5 @@ private:
 
     QString title_;
     bool operationRunning_ = false;
+    bool endRequested_ = false;
 };

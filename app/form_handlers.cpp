@@ -47,7 +47,7 @@ void TForm1::btFimMouseUp(Qt::MouseButton, int, int) {
 void TForm1::btFimClick() {
     btFim->repaint();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    QCoreApplication::exit(0);
+    RequestEnd();
 }
 
 void TForm1::btDoeClick() {

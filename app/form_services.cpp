@@ -33,7 +33,11 @@ void TForm1::ShowErrorReport(const std::string& text) {
         if (settings.ShowError) {
             settings.ShowError(Cp1252FromQString(title_), message);
         } else {
-            QMessageBox::critical(this, title_, QStringFromCp1252(message));
+            // Plain text: messages carry names from the server, never markup.
+            QMessageBox box(QMessageBox::Critical, title_, QStringFromCp1252(message),
+                            QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
         }
     } catch (...) {
     }
@@ -43,9 +47,22 @@ bool TForm1::RunOperation(const std::function<void()>& operation) {
     if (operationRunning_) return false;
     operationRunning_ = true;
     struct Release {
-        bool& running;
-        ~Release() { running = false; }
-    } release{operationRunning_};
+        TForm1& form;
+        ~Release() {
+            form.operationRunning_ = false;
+            if (form.endRequested_) QCoreApplication::exit(0);
+        }
+    } release{*this};
     operation();
     return true;
+}
+
+// A close click at a message point lets the running operation finish (its
+// error reports included) before the main loop ends.
+void TForm1::RequestEnd() {
+    if (operationRunning_) {
+        endRequested_ = true;
+    } else {
+        QCoreApplication::exit(0);
+    }
 }

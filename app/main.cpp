@@ -7,7 +7,12 @@
 #include "pictures/display_depth.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    // One window pixel is one screen pixel whatever the screen's density, so
+    // the layout stays where it is documented.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The program reads no command line: Qt sees only the program's name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication application(qtArgc, argv);
     QApplication::setWindowIcon(ProgramIcon());
     // Pictures are decoded for the display's depth, taken once at start.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) SetDisplayDepth(screen->depth());

@@ -56,6 +56,8 @@ void StartDetached(const std::string& program, const std::vector<std::string>& a
     if (child == 0) {
         setsid();
         if (fork() == 0) {
+            // The game gets none of our descriptors, the server connection least of all.
+            close_range(3, ~0U, 0);
             execv(program.c_str(), argv.data());
             _exit(127);
         }

@@ -30,6 +30,12 @@ private:
     std::string text_;
 };
 
+// Takes an answer that cannot be stored.
+class DiscardSink : public BodySink {
+public:
+    bool Append(std::string_view) override { return true; }
+};
+
 // A file in the game folder that receives a download and becomes the real file only when
 // the whole body has arrived; until then it is removed on every way out, so a file that
 // exists under its real name is always whole.
@@ -126,7 +132,9 @@ bool IsRefusedFileName(const std::string& fileName, const std::string& gamePrefi
         }
         start = slash + 1;
     }
-    return EqualsNoCase(normalised, gamePrefix + ".exe");
+    if (EqualsNoCase(normalised, gamePrefix + ".exe")) return true;
+    // The empty prefix's folder is the program folder itself, where the engine lies.
+    return gamePrefix.empty() && EqualsNoCase(normalised, kEngineFileName);
 }
 
 bool DownloadFile(Http& http, const std::string& fileName, const DownloadHooks& hooks) {
@@ -139,7 +147,13 @@ bool DownloadFile(Http& http, const std::string& fileName, const DownloadHooks& 
         if (IsRefusedFileName(fileName, prefix)) return false;
         const std::string url = GameFileUrl(hooks.FilesBaseUrl, prefix, fileName);
         TemporaryFile file(dir);
-        if (!file.IsOpen()) return false;
+        if (!file.IsOpen()) {
+            // The request still goes out; the answer has nowhere to go and the download
+            // fails when it saves, as it would into a folder that cannot be written.
+            DiscardSink discard;
+            http.Get(url, discard);
+            return false;
+        }
         if (!http.Get(url, file)) return false;
         return file.CommitAs(dir + fileName);
     } catch (...) {

@@ -40,10 +40,13 @@ struct DownloadHooks {
 // and stores the body as GameDir + fileName (untrimmed). The body streams into a temporary
 // file in GameDir that is renamed into place only when complete and removed on any failure.
 // Switches the client to the download time-outs for the rest of the run. Refuses, without a
-// request, an absolute name, a ".." component, a NUL byte, and the engine copy's name
-// GamePrefix + ".exe" in any letter case. Returns true when the file was written. Never
+// request, an absolute name, a ".." component, a NUL byte, the engine copy's name
+// GamePrefix + ".exe" in any letter case, and for the empty prefix the engine "game.zpp". Returns true when the file was written. Never
 // throws.
 bool DownloadFile(Http& http, const std::string& fileName, const DownloadHooks& hooks);
+
+// The engine beside the program; with the empty prefix the game folder is the program folder.
+inline constexpr const char* kEngineFileName = "game.zpp";
 
 // The refusal rule of DownloadFile, on its own.
 bool IsRefusedFileName(const std::string& fileName, const std::string& gamePrefix);

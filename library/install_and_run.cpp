@@ -11,14 +11,13 @@
 #include "app/gauge.h"
 #include "app/shape.h"
 #include "catalogue/color.h"
+#include "catalogue/fetch.h"
 #include "catalogue/line_list.h"
 #include "catalogue/requests.h"
 #include "library/file_tests.h"
 #include "library/io_error.h"
 
 namespace {
-
-const char* const kEngineFileName = "game.zpp";
 
 // Copies through a temporary file in the target's folder, then renames it
 // over the target: a copy that is still running (the game started a moment

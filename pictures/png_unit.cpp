@@ -1,5 +1,7 @@
 #include "pictures/png_unit.h"
 
+#include <sys/stat.h>
+
 #include <png.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -30,8 +32,14 @@ struct StreamCloser {
 using PngStream = std::unique_ptr<std::FILE, StreamCloser>;
 
 // The kind of stream png_init_io takes; empty when the file cannot be opened.
+// A folder opens for reading here but is no file to read from.
 PngStream OpenPngStream(const std::string& fileName) {
-    return PngStream(std::fopen(fileName.c_str(), "rb"));
+    PngStream stream(std::fopen(fileName.c_str(), "rb"));
+    struct stat info {};
+    if (stream && (::fstat(::fileno(stream.get()), &info) != 0 || S_ISDIR(info.st_mode))) {
+        stream.reset();
+    }
+    return stream;
 }
 
 // Owns libpng's read and info structures and destroys them together (there is

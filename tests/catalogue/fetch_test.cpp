@@ -213,6 +213,9 @@ TEST_F(FetchTest, ADownloadIntoAMissingFolderFailsQuietly) {
     server.Script(Server::Answer(200, "x"));
     EXPECT_FALSE(DownloadFile(http, "capa.jpg", downloadHooks));
     EXPECT_FALSE(fs::exists(base / "missing"));
+    // The request is made all the same; only the save fails.
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].Target(), "/jogos/abc/capa.jpg");
 }
 
 TEST_F(FetchTest, RefusedNamesMakeNoRequestAndWriteNothing) {

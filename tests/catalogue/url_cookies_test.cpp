@@ -108,6 +108,11 @@ TEST(RefusedFileNames, KeepDownloadsInsideTheGameFolderAndOffTheEngineCopy) {
     for (const auto& [name, refused] : cases) {
         EXPECT_EQ(IsRefusedFileName(name, "abc"), refused) << testing::PrintToString(name);
     }
+    // The empty prefix's folder is the program folder: the engine there is off limits too.
+    EXPECT_TRUE(IsRefusedFileName("game.zpp", ""));
+    EXPECT_TRUE(IsRefusedFileName("GAME.ZPP", ""));
+    EXPECT_TRUE(IsRefusedFileName(".exe", ""));
+    EXPECT_FALSE(IsRefusedFileName("game.zpp", "abc"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "pictures/png_unit.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <zlib.h>
 
 #include <QImage>
@@ -329,6 +331,12 @@ std::string OversizedPng(const fixtures::TempFolder& folder) {
 std::vector<FailureCase> FailureCases() {
     return {
         {"MissingFile", [](const fixtures::TempFolder& f) { return f.File("absent.png"); }, true},
+        {"FolderNamedLikeAPicture",
+         [](const fixtures::TempFolder& f) {
+             std::filesystem::create_directory(f.File("capa.png"));
+             return f.File("capa.png");
+         },
+         true},
         {"TextFile",
          [](const fixtures::TempFolder& f) {
              fixtures::WriteFile(f.File("notes.png"), "not a picture at all\n");
