@@ -9,3 +9,9 @@ public:
     // False stops the exchange as a failure (too large, write error).
     virtual bool Append(std::string_view bytes) = 0;
 };
+
+// Takes a body and keeps nothing of it.
+class DiscardSink : public BodySink {
+public:
+    bool Append(std::string_view) override { return true; }
+};

@@ -30,12 +30,6 @@ private:
     std::string text_;
 };
 
-// Takes an answer that cannot be stored.
-class DiscardSink : public BodySink {
-public:
-    bool Append(std::string_view) override { return true; }
-};
-
 // A file in the game folder that receives a download and becomes the real file only when
 // the whole body has arrived; until then it is removed on every way out, so a file that
 // exists under its real name is always whole.

@@ -69,11 +69,6 @@ struct SinkBody {
 
 using ResponseParser = http::response_parser<SinkBody>;
 
-class DiscardSink : public BodySink {
-public:
-    bool Append(std::string_view) override { return true; }
-};
-
 // Trimmed of blanks, compared without regard to case.
 bool FieldIs(beast::string_view value, beast::string_view wanted) {
     while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
