@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 
 #include "app/gauge.h"
 #include "app/picture_control.h"
@@ -21,6 +22,10 @@ struct FileListCase {
     int files;  // the bar's maximum
     std::vector<std::string> fileRequests;
 };
+
+void PrintTo(const FileListCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FileListTest : public FakeGamesFixture, public testing::WithParamInterface<FileListCase> {};
 
@@ -101,6 +106,10 @@ struct QueuedClick {
     const char* name;
     std::function<PictureControl*(TForm1&)> control;
 };
+
+void PrintTo(const QueuedClick& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BusyGuardTest : public FakeGamesFixture, public testing::WithParamInterface<QueuedClick> {};
 

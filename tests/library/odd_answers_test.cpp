@@ -1,4 +1,7 @@
 // Odd answers to the game list and the game details, from the raw test server.
+#include <QFile>
+#include <ostream>
+
 #include "app/label.h"
 #include "app/page_control.h"
 #include "app/picture_control.h"
@@ -20,6 +23,10 @@ struct ListCase {
     std::string error;  // the error report's message; empty: none
     std::vector<std::string> shownThumbs;
 };
+
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ListAnswerTest : public FakeGamesFixture, public testing::WithParamInterface<ListCase> {};
 
@@ -91,6 +98,36 @@ INSTANTIATE_TEST_SUITE_P(
                  {"abc"}}),
     [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
+// Thumbnails of a load that failed stay in the panel and count when the list is loaded again.
+TEST_F(FakeGamesFixture, LoadAfterAFailedOneMeetsTheNamesAlreadyGiven) {
+    catalogue_.SetBody(kListUrl, Entries({"abc", "1abc"}));
+    ClickOpeningPicture();
+    catalogue_.SetBody(kListUrl, Entries({"abc"}));
+    ClickOpeningPicture();
+
+    EXPECT_EQ(errors_, (std::vector<std::string>{"''1abc'' is not a valid component name.",
+                                                 "A component named abc already exists."}));
+    EXPECT_EQ(Form().Abok1->currentIndex(), TForm1::kPageAbertura);
+}
+
+// The empty prefix names the program folder itself: the thumbnail has no name, its file lies
+// in BaseDir, and a click on it selects the empty prefix, for which the cover does nothing.
+TEST_F(FakeGamesFixture, EmptyPrefixUsesTheProgramFolder) {
+    catalogue_.SetBody(kListUrl, CrLfText({"Ok", "", "Sem nome", "mini.png"}));
+    Serve("", "mini.png", PictureBytes(60, 80, "PNG"));
+    ClickOpeningPicture();
+    ASSERT_EQ(ThumbnailNames(), std::vector<std::string>{""});
+    EXPECT_EQ(Thumbnail("")->Picture().size(), QSize(60, 80));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(BaseDir() + "mini.png")));
+
+    ClickThumbnail("");
+    ClickCover();
+    EXPECT_EQ(errors_, std::vector<std::string>{});
+    EXPECT_EQ(Form().GameDir, BaseDir() + "/");
+    EXPECT_EQ(catalogue_.Targets(), (std::vector<std::string>{kListUrl, "/jogos//mini.png",
+                                                              "/catalogo/plrddsjog.php?Jog="}));
+}
+
 // ---- The game details: abc is shown first, then xyz's answer decides what changes.
 
 struct DetailsCase {
@@ -105,6 +142,10 @@ struct DetailsCase {
     std::uint32_t promptColor;
     QSize cover;
 };
+
+void PrintTo(const DetailsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DetailsAnswerTest : public FakeGamesFixture,
                           public testing::WithParamInterface<DetailsCase> {};
