@@ -1,6 +1,7 @@
 // Installing and starting a game: odd file lists, no connection, clicks queued while an
 // installation runs.
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <functional>
 #include <ostream>
@@ -97,6 +98,23 @@ TEST_F(FakeGamesFixture, WithoutConnectionTheCoverStartsNothing) {
     EXPECT_EQ(catalogue_.Targets().size(), before);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(GameFolder("abc") + "/abc.exe")));
     EXPECT_EQ(errors_, std::vector<std::string>{});
+}
+
+// A plain file in the way of the game folder: nothing can be stored, and the change into the
+// folder fails with the text of its error code; the game is not started.
+TEST_F(FakeGamesFixture, GameFolderThatCannotBeMadeReportsTheChangeOfDirectory) {
+    WriteFile(GameFolder("xyz"), "a plain file");
+    catalogue_.SetBody(kXyzDetailsUrl, "Erro: jogo desconhecido\r\n");
+    catalogue_.SetBody("/catalogo/plrarqjog.php?Pfx=xyz", CrLfText({"Ok", "tela.png"}));
+    ClickOpeningPicture();
+    ClickThumbnail("xyz");
+    const QString before = QDir::currentPath();
+    ClickCover();
+
+    EXPECT_EQ(errors_, std::vector<std::string>{"Invalid filename."});
+    EXPECT_EQ(QDir::currentPath(), before);
+    EXPECT_EQ(ReadFile(GameFolder("xyz")), "a plain file");
+    EXPECT_EQ(EngineLog(), std::vector<std::string>{});
 }
 
 // ---- A click that would start an operation, queued while an installation runs, reaches its
