@@ -10,19 +10,12 @@
 
 #include "app/cp1252.h"
 #include "app/form1.h"
+#include "catalogue/ascii_text.h"
 
 namespace {
 
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    }
-    return true;
-}
-
 bool IsWebAddress(const std::string& target) {
-    return StartsWithNoCase(target, "http://") || StartsWithNoCase(target, "https://");
+    return StartsWithIgnoringCase(target, "http://") || StartsWithIgnoringCase(target, "https://");
 }
 
 bool IsExecutableFile(const std::string& path) {

@@ -51,7 +51,8 @@ void PictureControl::paintEvent(QPaintEvent*) {
     if (display_.isNull()) return;
     QPainter painter(this);
     if (stretch_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Rows and columns are repeated or dropped, never blended: every pixel
+        // shown is one of the picture's own colours.
         painter.drawImage(rect(), display_);
     } else {
         painter.drawImage(0, 0, display_);

@@ -1,4 +1,5 @@
 #include "catalogue/content_decoder.h"
+#include "catalogue/ascii_text.h"
 
 #include <zlib.h>
 
@@ -16,15 +17,6 @@ struct ContentDecoder::Stream {
 
 namespace {
 
-std::string LowerTrimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 // A zlib header: compression method 8 and a check value that makes the pair divisible by 31.
 bool LooksLikeZlibHeader(unsigned char first, unsigned char second) {
     return (first & 0x0F) == 8 && (first * 256 + second) % 31 == 0;
@@ -37,7 +29,7 @@ constexpr int kRawDeflate = -15;
 }  // namespace
 
 ContentDecoder::Coding ContentDecoder::CodingOf(std::string_view contentEncoding) {
-    const std::string coding = LowerTrimmed(contentEncoding);
+    const std::string coding = AsciiLowered(TrimmedBlanks(contentEncoding));
     if (coding == "gzip" || coding == "x-gzip") return Coding::Gzip;
     if (coding == "deflate") return Coding::Deflate;
     return Coding::Identity;

@@ -1,23 +1,11 @@
 #include "catalogue/cookies.h"
+#include "catalogue/ascii_text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string_view>
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // RFC 6265 default-path: the request path up to, not including, its last "/".
 std::string DefaultPath(const std::string& requestPath) {
@@ -43,18 +31,18 @@ void CookieStore::Store(const std::string& headerValue, const std::string& reque
     const std::size_t equals = pair.find('=');
     if (equals == std::string_view::npos) return;
     Cookie cookie;
-    cookie.Name = std::string(Trim(pair.substr(0, equals)));
-    cookie.Value = std::string(Trim(pair.substr(equals + 1)));
+    cookie.Name = std::string(TrimmedBlanks(pair.substr(0, equals)));
+    cookie.Value = std::string(TrimmedBlanks(pair.substr(equals + 1)));
     if (cookie.Name.empty()) return;
     while (!rest.empty()) {
         const std::string_view attribute = nextPart();
         const std::size_t eq = attribute.find('=');
-        const std::string_view name = Trim(attribute.substr(0, eq));
+        const std::string_view name = TrimmedBlanks(attribute.substr(0, eq));
         const std::string_view value =
-            eq == std::string_view::npos ? std::string_view() : Trim(attribute.substr(eq + 1));
-        if (EqualsNoCase(name, "domain")) cookie.Domain = std::string(value);
-        if (EqualsNoCase(name, "path")) cookie.Path = std::string(value);
-        if (EqualsNoCase(name, "secure")) cookie.Secure = true;
+            eq == std::string_view::npos ? std::string_view() : TrimmedBlanks(attribute.substr(eq + 1));
+        if (EqualsIgnoringCase(name, "domain")) cookie.Domain = std::string(value);
+        if (EqualsIgnoringCase(name, "path")) cookie.Path = std::string(value);
+        if (EqualsIgnoringCase(name, "secure")) cookie.Secure = true;
     }
     if (cookie.Domain.empty()) cookie.Domain = requestHost;
     if (cookie.Path.empty()) cookie.Path = DefaultPath(requestPath);

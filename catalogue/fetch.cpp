@@ -1,4 +1,5 @@
 #include "catalogue/fetch.h"
+#include "catalogue/ascii_text.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -82,16 +83,6 @@ private:
     bool committed_ = false;
 };
 
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string FetchText(Http& http, const std::string& url, const FetchHooks& hooks) {
@@ -126,9 +117,9 @@ bool IsRefusedFileName(const std::string& fileName, const std::string& gamePrefi
         }
         start = slash + 1;
     }
-    if (EqualsNoCase(normalised, gamePrefix + ".exe")) return true;
+    if (EqualsIgnoringCase(normalised, gamePrefix + ".exe")) return true;
     // The empty prefix's folder is the program folder itself, where the engine lies.
-    return gamePrefix.empty() && EqualsNoCase(normalised, kEngineFileName);
+    return gamePrefix.empty() && EqualsIgnoringCase(normalised, kEngineFileName);
 }
 
 bool DownloadFile(Http& http, const std::string& fileName, const DownloadHooks& hooks) {

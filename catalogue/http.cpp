@@ -1,4 +1,5 @@
 #include "catalogue/http.h"
+#include "catalogue/ascii_text.h"
 
 #include <poll.h>
 
@@ -71,10 +72,8 @@ using ResponseParser = http::response_parser<SinkBody>;
 
 // Trimmed of blanks, compared without regard to case.
 bool FieldIs(beast::string_view value, beast::string_view wanted) {
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
-        value.remove_prefix(1);
-    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-    return beast::iequals(value, wanted);
+    return EqualsIgnoringCase(TrimmedBlanks({value.data(), value.size()}),
+                              {wanted.data(), wanted.size()});
 }
 
 template <class Fields>

@@ -1,4 +1,5 @@
 #include "catalogue/online.h"
+#include "catalogue/ascii_text.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -17,8 +18,7 @@ bool IsLoopbackHost(std::string host) {
     if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
         host = host.substr(1, host.size() - 2);
     }
-    std::transform(host.begin(), host.end(), host.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    host = AsciiLowered(host);
     if (host == "localhost") return true;
     in_addr v4{};
     if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;

@@ -1,17 +1,10 @@
 #include "catalogue/url.h"
+#include "catalogue/ascii_text.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    }
-    return true;
-}
 
 std::optional<std::uint16_t> ParsePort(const std::string& text) {
     if (text.empty()) return 80;
@@ -33,7 +26,7 @@ std::string HttpUrl::HostField() const {
 
 std::optional<HttpUrl> SplitUrl(const std::string& url) {
     const std::string scheme = "http://";
-    if (!StartsWithNoCase(url, scheme)) return std::nullopt;
+    if (!StartsWithIgnoringCase(url, scheme)) return std::nullopt;
     std::string rest = url.substr(scheme.size(), url.find('#') - scheme.size());
     std::replace(rest.begin(), rest.end(), '\\', '/');
 

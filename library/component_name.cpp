@@ -2,20 +2,12 @@
 
 #include <stdexcept>
 
+#include "catalogue/ascii_text.h"
+
 namespace {
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -33,7 +25,7 @@ void CheckComponentName(const std::string& name, const std::vector<std::string>&
         throw std::runtime_error("''" + name + "'' is not a valid component name");
     }
     for (const std::string& used : namesInUse) {
-        if (SameTextIgnoringCase(used, name)) {
+        if (EqualsIgnoringCase(used, name)) {
             throw std::runtime_error("A component named " + name + " already exists");
         }
     }

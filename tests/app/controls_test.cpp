@@ -113,9 +113,10 @@ TEST(PictureControl, DrawsPicturesStretchedOrTransparentByItsMode) {
     control.SetTransparent(false);
     control.SetStretch(true);
     shot = parent.grab().toImage();
-    const QColor scaled = shot.pixelColor(15, 15);  // pixel (1, 1) scaled ten times, smoothed
-    EXPECT_GT(scaled.red(), 220);
-    EXPECT_LT(scaled.green(), 40);
+    // Pixel (1, 1) scaled ten times covers (10..19, 10..19), in its own colour only.
+    EXPECT_EQ(shot.pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(19, 19), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(9, 15), QColor(255, 0, 255));
     EXPECT_EQ(shot.pixelColor(2, 38), QColor(255, 0, 255));
 }
 
