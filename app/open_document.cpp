@@ -43,6 +43,10 @@ void StartDetached(const std::string& program, const std::vector<std::string>& a
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    // A program without a binary header or "#!" line is a shell script, as
+    // the shell's own exec would take it.
+    std::vector<char*> shellArgv{const_cast<char*>("/bin/sh")};
+    shellArgv.insert(shellArgv.end(), argv.begin(), argv.end());
 
     const pid_t child = fork();
     if (child < 0) return;
@@ -52,6 +56,7 @@ void StartDetached(const std::string& program, const std::vector<std::string>& a
             // The game gets none of our descriptors, the server connection least of all.
             close_range(3, ~0U, 0);
             execv(program.c_str(), argv.data());
+            if (errno == ENOEXEC) execv(shellArgv[0], shellArgv.data());
             _exit(127);
         }
         _exit(0);

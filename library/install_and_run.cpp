@@ -19,6 +19,13 @@
 
 namespace {
 
+// The copy is the program that gets started: whoever may read the engine may
+// run its copy, whatever run permission the engine file itself carries.
+mode_t RunnableMode(mode_t engineMode) {
+    const mode_t permissions = engineMode & 0777;
+    return permissions | ((permissions & 0444) >> 2);
+}
+
 // Copies through a temporary file in the target's folder, then renames it
 // over the target: a copy that is still running (the game started a moment
 // ago) is replaced without "text file busy", and a half-written copy is never
@@ -53,7 +60,7 @@ bool CopyFileReplacing(const std::string& source, const std::string& target) {
         }
         if (!ok) break;
     }
-    ok = ::fchmod(out, info.st_mode & 07777) == 0 && ok;
+    ok = ::fchmod(out, RunnableMode(info.st_mode)) == 0 && ok;
     ok = ::close(out) == 0 && ok;
     ::close(in);
     if (ok) ok = std::rename(temporary.c_str(), target.c_str()) == 0;

@@ -1,5 +1,7 @@
 // Installing and starting a game: odd file lists, no connection, clicks queued while an
 // installation runs.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -98,6 +100,22 @@ TEST_F(FakeGamesFixture, WithoutConnectionTheCoverStartsNothing) {
     EXPECT_EQ(catalogue_.Targets().size(), before);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(GameFolder("abc") + "/abc.exe")));
     EXPECT_EQ(errors_, std::vector<std::string>{});
+}
+
+// The engine copy is the program that starts: it runs even when the engine file carries no run
+// permission, and a script without a "#!" line runs through the shell.
+TEST_F(FakeGamesFixture, EngineWithoutRunPermissionOrInterpreterLineStillStarts) {
+    WriteFile(EnginePath(), "printf '%s\\t%s\\n' \"$PWD\" \"$0\" >> '" + EngineLogPath() + "'\n");
+    ASSERT_EQ(::chmod(EnginePath().c_str(), 0644), 0);
+    catalogue_.SetBody(kAbcFilesUrl, "Ok\r\n");
+    ShowAbc();
+    ClickCover();
+
+    struct stat info {};
+    ASSERT_EQ(::stat((GameFolder("abc") + "/abc.exe").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0755u);
+    ASSERT_TRUE(WaitForEngineLines(1));
+    EXPECT_EQ(EngineLog(), std::vector<std::string>{EngineLineFor("abc")});
 }
 
 // A plain file in the way of the game folder: nothing can be stored, and the change into the

@@ -40,8 +40,8 @@ void LibraryFixture::SetUp() {
     ASSERT_TRUE(base_.isValid());
     ASSERT_TRUE(aux_.isValid());
     startDir_ = QDir::currentPath().toStdString();
-    const std::string log = aux_.path().toStdString() + "/engine.log";
-    WriteFile(EnginePath(), "#!/bin/sh\nprintf '%s\\t%s\\n' \"$PWD\" \"$0\" >> '" + log + "'\n");
+    WriteFile(EnginePath(),
+              "#!/bin/sh\nprintf '%s\\t%s\\n' \"$PWD\" \"$0\" >> '" + EngineLogPath() + "'\n");
     ASSERT_EQ(::chmod(EnginePath().c_str(), 0755), 0);
 }
 
@@ -120,7 +120,7 @@ std::vector<std::string> LibraryFixture::ThumbnailNames() const {
 
 std::vector<std::string> LibraryFixture::EngineLog() const {
     std::vector<std::string> lines;
-    std::istringstream log(ReadFile(aux_.path().toStdString() + "/engine.log"));
+    std::istringstream log(ReadFile(EngineLogPath()));
     for (std::string line; std::getline(log, line);) lines.push_back(line);
     return lines;
 }

@@ -44,6 +44,8 @@ protected:
     std::string BaseDir() const;
     std::string GameFolder(const std::string& prefix) const { return BaseDir() + prefix; }
     std::string EnginePath() const { return BaseDir() + "game.zpp"; }
+    // Where the test engine writes its lines, outside BaseDir.
+    std::string EngineLogPath() const { return aux_.path().toStdString() + "/engine.log"; }
     // The engine log line of a start of `prefix`'s engine copy in its game folder.
     std::string EngineLineFor(const std::string& prefix) const;
 
