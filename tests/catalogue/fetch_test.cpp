@@ -263,8 +263,8 @@ TEST_F(FetchTest, ARequestNestedAtTheMessagePointRunsToItsEndFirst) {
 }
 
 TEST(IsOnline, ALoopbackCatalogueCountsAsOnline) {
-    for (const char* url : {"http://127.0.0.1:8686/catalogo/", "http://localhost/catalogo/",
-                            "http://LOCALHOST:80/", "http://127.9.0.1/", "http://[::1]:8686/"}) {
+    for (const char* url : {"http://127.0.0.1:8080/catalogo/", "http://localhost/catalogo/",
+                            "http://LOCALHOST:80/", "http://127.9.0.1/", "http://[::1]:8080/"}) {
         EXPECT_TRUE(IsOnline(url)) << url;
     }
 }

@@ -174,11 +174,11 @@ TEST(HexColorToColor, RejectsInvalidFields) {
 }
 
 TEST(RequestUrls, PutThePrefixInUnencoded) {
-    const std::string base = "http://127.0.0.1:8686/catalogo/";
-    EXPECT_EQ(GameListUrl(base), "http://127.0.0.1:8686/catalogo/plrlstjog.php");
+    const std::string base = "http://127.0.0.1:8080/catalogo/";
+    EXPECT_EQ(GameListUrl(base), "http://127.0.0.1:8080/catalogo/plrlstjog.php");
     EXPECT_EQ(GameDetailsUrl(base, "a b\xE9"),
-              "http://127.0.0.1:8686/catalogo/plrddsjog.php?Jog=a b\xE9");
-    EXPECT_EQ(GameFileListUrl(base, "abc"), "http://127.0.0.1:8686/catalogo/plrarqjog.php?Pfx=abc");
+              "http://127.0.0.1:8080/catalogo/plrddsjog.php?Jog=a b\xE9");
+    EXPECT_EQ(GameFileListUrl(base, "abc"), "http://127.0.0.1:8080/catalogo/plrarqjog.php?Pfx=abc");
 }
 
 TEST(RequestUrls, AFileUrlIsTrimmedAtBothEndsOfTheWholeUrl) {

@@ -21,8 +21,8 @@ TEST(SplitUrl, TakesHostPortAndTargetAsWritten) {
     const std::vector<UrlCase> cases = {
         {"http://example.com/catalogo/plrlstjog.php", "example.com", 80, "/catalogo/plrlstjog.php",
          "example.com"},
-        {"http://127.0.0.1:8686/catalogo/plrddsjog.php?Jog=abc", "127.0.0.1", 8686,
-         "/catalogo/plrddsjog.php?Jog=abc", "127.0.0.1:8686"},
+        {"http://127.0.0.1:8080/catalogo/plrddsjog.php?Jog=abc", "127.0.0.1", 8080,
+         "/catalogo/plrddsjog.php?Jog=abc", "127.0.0.1:8080"},
         {"http://h:80/x", "h", 80, "/x", "h"},
         {"http://h:/x", "h", 80, "/x", "h"},
         {"http://h", "h", 80, "/", "h"},
@@ -33,7 +33,7 @@ TEST(SplitUrl, TakesHostPortAndTargetAsWritten) {
         {"http://h\\dir\\f.txt", "h", 80, "/dir/f.txt", "h"},
         {"http://user:secret@h:8080/x", "h", 8080, "/x", "h:8080"},
         {"HTTP://Host.Example/x", "Host.Example", 80, "/x", "Host.Example"},
-        {"http://[::1]:8686/x", "[::1]", 8686, "/x", "[::1]:8686"},
+        {"http://[::1]:8080/x", "[::1]", 8080, "/x", "[::1]:8080"},
         {"http://h/%20x", "h", 80, "/%20x", "h"},
     };
     for (const UrlCase& c : cases) {
