@@ -12,6 +12,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "lettering.h"
 #include "picture_files.h"
 #include "scenes.h"
 
@@ -199,22 +200,32 @@ const std::vector<DemoGame>& Games() {
     return games;
 }
 
-// Drawn at three times the size and scaled down: small pictures stay smooth.
-QImage Render(const DemoGame& game, QSize size, int shot, bool withTitle) {
+enum class Title { None, Thumbnail, Cover };
+
+// The scene is drawn at three times the size and scaled down, so small
+// pictures stay smooth; the title goes on afterwards at the final size.
+QImage Render(const DemoGame& game, QSize size, int shot, Title title) {
     constexpr int kOversample = 3;
     QImage big(size * kOversample, QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::black);
     QPainter painter(&big);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(QPointF(0, 0), QSizeF(big.size()));
-    game.scene(painter, area, shot);
-    if (withTitle) {
-        demo_art::TitleLettering(painter, area, QString::fromUtf8(game.title), game.letteringFill,
-                                 game.letteringOutline, game.letteringAtTop);
-    }
+    game.scene(painter, QRectF(QPointF(0, 0), QSizeF(big.size())), shot);
     painter.end();
-    return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
+    QImage picture = big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QString text = QString::fromUtf8(game.title);
+    const double inset =
+        demo_art::FadedEdge(title == Title::Cover ? game.cover : game.thumbnail, size) * 0.45;
+    if (title == Title::Thumbnail) {
+        demo_art::PaintThumbnailTitle(picture, text, game.letteringFill, game.letteringAtTop,
+                                      inset);
+    }
+    if (title == Title::Cover) {
+        demo_art::PaintCoverTitle(picture, text, game.letteringFill, game.letteringOutline,
+                                  game.letteringAtTop, inset);
+    }
+    return picture.convertToFormat(QImage::Format_ARGB32);
 }
 
 void WriteText(const QString& path, const QByteArray& text) {
@@ -225,9 +236,9 @@ void WriteText(const QString& path, const QByteArray& text) {
 }
 
 QString SavePictureAs(const DemoGame& game, const QDir& dir, const QString& stem, PictureKind kind,
-                      QSize size, int shot, bool withTitle) {
+                      QSize size, int shot, Title title) {
     const QString name = stem + demo_art::Extension(kind);
-    demo_art::SavePicture(Render(game, size, shot, withTitle), kind, dir.filePath(name));
+    demo_art::SavePicture(Render(game, size, shot, title), kind, dir.filePath(name));
     return name;
 }
 
@@ -235,12 +246,12 @@ void WriteGame(const DemoGame& game, const QDir& root) {
     root.mkpath(game.prefix);
     const QDir dir(root.filePath(game.prefix));
     const QString thumbnail =
-        SavePictureAs(game, dir, "mini", game.thumbnail, kThumbnailSize, 0, true);
-    const QString cover = SavePictureAs(game, dir, "capa", game.cover, kCoverSize, 0, true);
+        SavePictureAs(game, dir, "mini", game.thumbnail, kThumbnailSize, 0, Title::Thumbnail);
+    const QString cover = SavePictureAs(game, dir, "capa", game.cover, kCoverSize, 0, Title::Cover);
     QStringList shots;
     for (int i = 0; i < 4; ++i) {
         shots << SavePictureAs(game, dir, QString("tela%1").arg(i + 1), game.screenshots[i],
-                               kScreenshotSize, i + 1, false);
+                               kScreenshotSize, i + 1, Title::None);
     }
     QByteArray ini;
     ini += "# Demo game, written by tools/demo-art. UTF-8.\n";

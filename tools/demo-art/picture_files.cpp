@@ -1,5 +1,7 @@
 #include "picture_files.h"
 
+#include "palette.h"
+
 #include <gif_lib.h>
 
 #include <QColor>
@@ -51,8 +53,7 @@ struct ColorMapFree {
 };
 
 void SaveGif(const QImage& picture, const QString& path) {
-    const QImage indexed = picture.convertToFormat(QImage::Format_RGB32)
-                               .convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither);
+    const QImage indexed = ToIndexed(picture, false);
     std::vector<GifColorType> colours(256, GifColorType{0, 0, 0});
     const auto table = indexed.colorTable();
     for (int i = 0; i < table.size() && i < 256; ++i) {
@@ -101,18 +102,20 @@ QString Extension(PictureKind kind) {
     return {};
 }
 
+double FadedEdge(PictureKind kind, QSize size) {
+    const bool faded = kind == PictureKind::PngSoftAlpha || kind == PictureKind::PngPalette;
+    return faded ? std::min(size.width(), size.height()) * 0.12 : 0;
+}
+
 void SavePicture(const QImage& picture, PictureKind kind, const QString& path) {
-    const double feather = std::min(picture.width(), picture.height()) * 0.12;
+    const double feather = FadedEdge(kind, picture.size());
     switch (kind) {
         case PictureKind::Png:
             return Save(picture.convertToFormat(QImage::Format_RGB888), path, "PNG");
         case PictureKind::PngSoftAlpha:
             return Save(WithSoftEdges(picture, feather), path, "PNG");
         case PictureKind::PngPalette:
-            return Save(WithSoftEdges(picture, feather)
-                            .convertToFormat(QImage::Format_Indexed8,
-                                             Qt::DiffuseDither | Qt::ThresholdAlphaDither),
-                        path, "PNG");
+            return Save(ToIndexed(WithSoftEdges(picture, feather), true), path, "PNG");
         case PictureKind::Jpeg:
             return Save(picture.convertToFormat(QImage::Format_RGB32), path, "JPG", 88);
         case PictureKind::JpegGrey:

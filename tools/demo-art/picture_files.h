@@ -19,6 +19,9 @@ enum class PictureKind {
 // The lower-case file ending the player looks for.
 QString Extension(PictureKind kind);
 
+// How many pixels along each edge `kind` fades out at `size` (0 for opaque kinds).
+double FadedEdge(PictureKind kind, QSize size);
+
 // Writes `picture` (ARGB32, opaque) as `kind`; throws std::runtime_error on failure.
 void SavePicture(const QImage& picture, PictureKind kind, const QString& path);
 

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QRectF>
 
-// Painted scenes for the demo games. Each draws into any rectangle; `shot` 0
-// is the cover composition and 1..4 are the four screenshots, each a
-// different view of the same world.
+// Painted scenes for the demo games. `shot` 0 is the key art of the cover and
+// thumbnail (portrait, leaving calm room for the title); 1..4 are the four
+// screenshots (landscape), each a different view of the game's world.
 namespace demo_art {
 
 void TowerScene(QPainter& p, const QRectF& r, int shot);
@@ -18,10 +18,5 @@ void KnightScene(QPainter& p, const QRectF& r, int shot);
 void MountainScene(QPainter& p, const QRectF& r, int shot);
 void PirateScene(QPainter& p, const QRectF& r, int shot);
 void VillageScene(QPainter& p, const QRectF& r, int shot);
-
-// Title lettering over the lower or upper part of a picture: outlined,
-// shadowed serif capitals, wrapped to the width.
-void TitleLettering(QPainter& p, const QRectF& r, const QString& text, const QColor& fill,
-                    const QColor& outline, bool atTop);
 
 }  // namespace demo_art
