@@ -90,11 +90,14 @@ void TForm1::CreateControls() {
     btFim->SetAutoSize(true);
     btFim->setCursor(PointingHandCursor());
 
-    lbVars = NewLabel(this, QStringLiteral("lbVars"), QPoint(5, 3), ArialFont(24, true, true),
+    // Liberation Sans sets this line about 1% wider than the face it stands in
+    // for; narrowed by that much, the text fits the title's own 379 x 28, so
+    // the band that drags the window ends where it always did.
+    QFont titleFont = ArialFont(24, true, true);
+    titleFont.setStretch(99);
+    lbVars = NewLabel(this, QStringLiteral("lbVars"), QPoint(5, 3), titleFont,
                       "Player de adventures e narrativas");
     lbVars->SetFontColor(tcolors::kTitleBlue);
-    // Its text never changes: keep the measured size of the original face, so
-    // the band that drags the window ends where it always did.
     lbVars->SetAutoSize(false);
     lbVars->resize(379, 28);
 

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <filesystem>
 #include <stdexcept>
@@ -65,13 +66,16 @@ TEST_F(FormFixture, StartsOnTheOpeningPageWithControlsInPlace) {
     };
     for (const auto& [control, place] : places)
         EXPECT_EQ(control->geometry(), place) << control->objectName().toStdString();
-    // Fitting labels: the title and the hint size to their text from their corner.
-    EXPECT_EQ(Form().lbVars->pos(), QPoint(5, 3));
-    // Arial's metrics come from Liberation Sans; the title is about as wide as
-    // on the original platform (379 pixels).
+    // The title and the hint keep the sizes their texts have on the original
+    // platform, and each text still stands whole on one line.
     EXPECT_EQ(QFontInfo(Form().lbVars->font()).family(), QStringLiteral("Liberation Sans"));
-    EXPECT_NEAR(Form().lbVars->width(), 379, 6);
-    EXPECT_EQ(Form().Prc->pos(), QPoint(200, 225));
+    EXPECT_EQ(Form().lbVars->geometry(), QRect(5, 3, 379, 28));
+    EXPECT_EQ(Form().Prc->geometry(), QRect(200, 225, 338, 23));
+    for (const Label* label : {Form().lbVars, Form().Prc}) {
+        const QString text = QStringFromCp1252(label->Text());
+        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(text), label->width())
+            << text.toStdString();
+    }
 }
 
 TEST_F(FormFixture, PointersMarkWhatCanBeClickedOrDragged) {
