@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,46 +27,58 @@ mode_t RunnableMode(mode_t engineMode) {
     return permissions | ((permissions & 0444) >> 2);
 }
 
+// Closes its descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool CopyBytes(int in, int out) {
+    std::array<char, 1 << 16> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got == 0) return true;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
+            if (put < 0 && errno == EINTR) continue;
+            if (put <= 0) return false;
+            done += put;
+        }
+    }
+}
+
 // Copies through a temporary file in the target's folder, then renames it
 // over the target: a copy that is still running (the game started a moment
 // ago) is replaced without "text file busy", and a half-written copy is never
 // left under the target's name.
 bool CopyFileReplacing(const std::string& source, const std::string& target) {
-    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return false;
+    const Descriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
-    if (::fstat(in, &info) != 0) {
-        ::close(in);
-        return false;
-    }
+    if (in.Get() < 0 || ::fstat(in.Get(), &info) != 0) return false;
     std::string temporary = target + ".XXXXXX";
-    const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (out < 0) {
-        ::close(in);
-        return false;
-    }
-    bool ok = true;
-    std::array<char, 1 << 16> buffer{};
-    for (;;) {
-        const ssize_t got = ::read(in, buffer.data(), buffer.size());
-        if (got == 0) break;
-        if (got < 0) {
-            ok = false;
-            break;
-        }
-        for (ssize_t done = 0; done < got && ok;) {
-            const ssize_t put = ::write(out, buffer.data() + done, static_cast<size_t>(got - done));
-            ok = put > 0;
-            done += put > 0 ? put : 0;
-        }
-        if (!ok) break;
-    }
-    ok = ::fchmod(out, RunnableMode(info.st_mode)) == 0 && ok;
-    ok = ::close(out) == 0 && ok;
-    ::close(in);
-    if (ok) ok = std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    Descriptor out(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (out.Get() < 0) return false;
+    const bool written = CopyBytes(in.Get(), out.Get()) &&
+                         ::fchmod(out.Get(), RunnableMode(info.st_mode)) == 0 && out.Close();
+    if (written && std::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
 }
 
 }  // namespace
@@ -99,8 +112,8 @@ void TForm1::InstallAndRun() {
     ChangeDirectory(BaseDir);
 }
 
-// The engine's run permission goes with the copy; the outcome is not
-// examined: whatever lies at the target is opened.
+// The copy always carries run permission; the outcome is not examined:
+// whatever lies at the target is opened.
 void TForm1::CopyEngine(const std::string& source, const std::string& target) {
     CopyFileReplacing(source, target);
 }
