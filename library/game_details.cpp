@@ -3,14 +3,12 @@
 #include "app/label.h"
 #include "app/picture_control.h"
 #include "app/shape.h"
+#include "app/tcolor.h"
 #include "catalogue/color.h"
 #include "catalogue/line_list.h"
 #include "catalogue/requests.h"
 
 namespace {
-
-constexpr TColor kPanelGrey = 11645361;  // RGB 177, 177, 177: the panel's starting fill
-constexpr TColor kBlack = 0;
 
 // A colour line that is missing or not a colour field gives the fallback;
 // the rest of the details are still shown.
@@ -29,12 +27,12 @@ void TForm1::ShowGameDetails() {
     const LineList lines = SplitLines(FetchText(GameDetailsUrl(settings.CatalogueBaseUrl, GamePrefix)));
     if (!AnswerIsOk(lines)) return;
 
-    Shape3->SetBrushColor(ColorOfLine(lines, 7, kPanelGrey));
-    Tit->SetFontColor(ColorOfLine(lines, 5, kBlack));
+    Shape3->SetBrushColor(ColorOfLine(lines, 7, tcolors::kPanelGray));
+    Tit->SetFontColor(ColorOfLine(lines, 5, tcolors::kBlack));
     Tit->SetText(lines.Line(1));
-    Txt->SetFontColor(ColorOfLine(lines, 6, kBlack));
+    Txt->SetFontColor(ColorOfLine(lines, 6, tcolors::kBlack));
     Txt->SetText(lines.Line(13));
-    Prc->SetFontColor(ColorOfLine(lines, 8, kBlack));
+    Prc->SetFontColor(ColorOfLine(lines, 8, tcolors::kBlack));
 
     ShowDetailsPicture(lines.Line(3), Imagem);
     ShowDetailsPicture(lines.Line(9), Imgx1);
